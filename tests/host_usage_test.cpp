@@ -121,5 +121,18 @@ TEST(HostUsage, A_run_in_memory_says_so_on_a_terminal) {
   EXPECT_EQ(shown({"run", "--db", "sqlite::memory:"}).find("in memory"), std::string::npos);
 }
 
+TEST(HostUsage, What_may_be_a_password_in_an_address_is_not_shown) {
+  for (const auto& [address, shown] : std::vector<std::pair<std::string, std::string>>{
+           {"mysql:x;PWD=secret", "mysql:x;PWD=***"},
+           {"DRIVER={x};Password={sec;ret};UID=u", "DRIVER={x};Password=***;UID=u"},
+           {"mysql://u:secret@host/books", "mysql://u:***@host/books"},
+           {"mysql://u:sec@ret@host:1/books", "mysql://u:***@host:1/books"},
+           {"mysql://u@host:1/books", "mysql://u@host:1/books"},
+           {"books.db", "books.db"}}) {
+    EXPECT_EQ(brunvik({"run", "--db", address}).error,
+              "brunvik: '" + shown + "' is no database: sqlite:PATH, sqlite::memory: and odbc:CONNECTION STRING are\n");
+  }
+}
+
 }  // namespace
 }  // namespace brunvik::host
